@@ -5,7 +5,7 @@
 //   tidrel_screenshot --out window.png [--feed feed.xml... | --new] [--post 3] [--size 1280x800]
 //                     [--filter TEXT] [--rename] [--tile] [--dark] [--close]
 //                     [--show create-feed|menu-tip|help|post-details[-GROUP]|chapters|feed-properties[-PAGE[/PAGE]]|
-//                             publish-settings|publish-progress|preferences|hyperlink]
+//                             publish-settings[-s3|-webdav]|publish-progress|preferences|hyperlink]
 //
 // --feed may be given more than once: each feed opens in its own window and
 // the last one is the one shown. --filter opens the posts filter box and
@@ -116,6 +116,28 @@ QPixmap pagePicture(QWidget *window, QWebEngineView *page)
     return window->grab();
 }
 
+// The Publish Settings dialog's example: "" SFTP with a key file, "-s3"
+// S3-compatible storage, "-webdav" a WebDAV share over HTTPS.
+PublishTarget publishTargetExample(const QString &kind)
+{
+    PublishTarget target;
+    target.mediaBaseUrl = QStringLiteral("https://example.org/media/");
+    if (kind == QLatin1String("-s3")) {
+        target.destination = QStringLiteral("s3://s3.eu-central-1.amazonaws.com/example-podcast/show/?region=eu-central-1&acl=public-read");
+        target.userName = QStringLiteral("AKIAIOSFODNN7EXAMPLE");
+        target.mediaBaseUrl = QStringLiteral("https://example-podcast.s3.eu-central-1.amazonaws.com/show/");
+    } else if (kind == QLatin1String("-webdav")) {
+        target.destination = QStringLiteral("davs://cloud.example.org/remote.php/dav/files/editor/podcast/");
+        target.userName = QStringLiteral("editor");
+    } else {
+        target.destination = QStringLiteral("sftp://example.org/var/www/feed.xml");
+        target.userName = QStringLiteral("editor");
+        target.sshAuth = PublishTarget::SshKeyFile;
+        target.keyFile = QStringLiteral("/home/editor/.ssh/id_ed25519");
+    }
+    return target;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,7 +163,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("close"), QStringLiteral("Close the feeds again, for the start page.")});
     parser.addOption({QStringLiteral("check"), QStringLiteral("Check the feed (F7): the Problems pane shows.")});
     parser.addOption({QStringLiteral("focus"), QStringLiteral("Give the keyboard focus to the widget of this object name, as Tab does."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("show"), QStringLiteral("create-feed, menu-tip, help, post-details[-GROUP], chapters, feed-properties[-PAGE[/PAGE]], publish-settings, publish-progress, preferences or hyperlink."), QStringLiteral("what")});
+    parser.addOption({QStringLiteral("show"), QStringLiteral("create-feed, menu-tip, help, post-details[-GROUP], chapters, feed-properties[-PAGE[/PAGE]], publish-settings[-s3|-webdav], publish-progress, preferences or hyperlink."), QStringLiteral("what")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out"))) {
         std::fprintf(stderr, "tidrel_screenshot: --out is required\n");
@@ -297,16 +319,10 @@ int main(int argc, char *argv[])
     } else if (show == QLatin1String("help")) {
         frame.executeCommand(ID_HELP_GUIDE);
         picture = pagePicture(frame.helpWindow(), frame.helpWindow()->view());
-    } else if (show == QLatin1String("publish-settings")) {
+    } else if (show.startsWith(QLatin1String("publish-settings"))) {
         CPublishSettingsDialog dialog(QStringLiteral("feed.xml"), &frame);
         dialog.setAnimated(false);
-        PublishTarget target;
-        target.destination = QStringLiteral("sftp://example.org/var/www/feed.xml");
-        target.userName = QStringLiteral("editor");
-        target.sshAuth = PublishTarget::SshKeyFile;
-        target.keyFile = QStringLiteral("/home/editor/.ssh/id_ed25519");
-        target.mediaBaseUrl = QStringLiteral("https://example.org/media/");
-        dialog.setTarget(target, QStringLiteral("passphrase"));
+        dialog.setTarget(publishTargetExample(show.mid(int(qstrlen("publish-settings")))), QStringLiteral("passphrase"));
         dialog.show();
         settle(500);
         picture = dialog.grab();
